@@ -1671,8 +1671,8 @@ TEST_F(BuildingOnTheMiddleRaft, TheWatchLetsTheTickOverTheNextDeckOfferedBe) {
 
 /// Decks built in a row from the raft's east side, each offered a cell further on as the view centres on the
 /// last, bring each new tick up under the spot where the last was tapped: a quick second tap there means the
-/// deck just built and builds no other, and a tap a moment later builds the next. The watch finds a quick
-/// second tap that the new tick takes.
+/// deck just built and builds no other, and a tap a moment later builds the next, as does a quick second
+/// press held on past the moment. The watch finds a quick second tap that the new tick takes, and no hold.
 TEST_F(BuildingOnTheMiddleRaft, AQuickSecondTapOnTheTickBuildsOneDeckThoughTheNextTickComesUnderIt) {
     constexpr double QUICK = 0.15;
     Give(PLANK, 30);
@@ -1703,6 +1703,15 @@ TEST_F(BuildingOnTheMiddleRaft, AQuickSecondTapOnTheTickBuildsOneDeckThoughTheNe
     driver->Tap(tick);
     driver->Wait(1);
     EXPECT_EQ(Raft().GetRaftBasesCount(), decks + 2) << "a tap after a moment builds the next";
+    // A quick second press held on past a tap's moment is a hold: the tick that came under it takes it.
+    driver->Tap(tick);
+    driver->Wait(QUICK);
+    driver->Down(0, tick);
+    driver->Wait(EventSystem::QUICK_TAP_SECONDS + 0.1);
+    driver->Up(0);
+    driver->Wait(1);
+    EXPECT_EQ(Raft().GetRaftBasesCount(), decks + 4) << "the held press built no deck";
+    EXPECT_FALSE(watch.TakeClickOnANewcomer());
 
     // The fault, as a tick that took the quick second tap would give it.
     driver->Tap(tick);

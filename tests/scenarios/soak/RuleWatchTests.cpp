@@ -1199,6 +1199,28 @@ TEST_F(RuleScenario, AWindowClosedByItsCrossOrItsKeyUnderTheHerosSpeechIsClosed)
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
+/// The Shop's cross lies where its button was tapped: a tap there at once is a quick second tap on the
+/// button, which the cross that came under it does not take. The close comes as a player's would, once that
+/// moment is past; a cross that closes nothing is still found then.
+TEST_F(RuleScenario, AWindowClosedAtOnceUnderTheSpotOfItsOpenerIsClosedAndAStuckCrossIsFound) {
+    for (int round = 0; round < 4; ++round) {
+        driver->TapNode("ShopButton");
+        ASSERT_THAT(ListOpenWindows(), Contains("Shop"));
+        Trials(*driver, *rules, random).CloseUnderSpeech();
+        EXPECT_THAT(ListOpenWindows(), Not(Contains("Shop")));
+        GlobalEvents::Ui().CloseAllWindows.Invoke();
+    }
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    driver->TapNode("ShopButton");
+    const auto* closer = GUIManager::GetTopmost()->GetNode().GetComponentInChildren<WindowCloseBeh>();
+    closer->GetNode().GetComponent<MyButton>()->onClick.Clear();
+    Trials(*driver, *rules, random).CloseUnderSpeech();
+    EXPECT_THAT(rules->GetFaults(),
+                ElementsAre(HasSubstr("a close leaves its window open while the hero speaks: GUI/MainCanvas/"
+                                      "Windows/WinShop by its cross")));
+}
+
 TEST_F(RuleScenario, AWindowUnderAnAdvertisementIsNotJudgedButAStuckCloseIsFoundOnceItEnds) {
     driver->TapNode("BagButton");
     driver->Wait(0.5);
@@ -1351,6 +1373,36 @@ TEST_F(RuleScenario, AHarpoonAtTheEndOfARowIsTappedFromAfarWithoutASwim) {
     }
     GlobalEvents::General().SceneNodeWasPicked.Remove(counter);
     ASSERT_GT(taps, 0) << "never in sight from the far floors";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+}
+
+/// A raft of two parts that meet at a corner alone, as one whose floor between them has been broken: a
+/// harpoon on the far part, tapped from the near one, is walked to over that corner, through the sea there,
+/// and the deck is not found to reach it.
+TEST_F(RuleScenario, AHarpoonOnFloorsMetAtACornerAloneIsNoStationThatTheDeckReaches) {
+    constexpr const char* FLOOR = "184";
+    GameRaft& raft = *InjectHelper::GetGameRaft();
+    const std::vector<Vector2i> kept{{0, 0}, {1, 0}, {0, 1}, {1, 2}, {1, 3}};
+    for (int cell = 0; cell < 16; ++cell) {
+        const Vector2i place{cell % 4, cell / 4};
+        const bool isKept = std::ranges::find(kept, place) != kept.end();
+        if (const auto floor = raft.GetBasementAtPosition(place); floor && !isKept) {
+            raft.RemoveConstruction(floor);
+        } else if (!floor && isKept) {
+            BuildAt(FLOOR, place);
+        }
+    }
+    const GameRaft::Construction harpoon = BuildAt("3572", {1, 3});
+    driver->Wait(0.5);
+    SceneNode* station = nullptr;
+    for (GameConstructionBeh* view : Scenes::FindComponents<GameConstructionBeh>()) {
+        station = view->GetGameConstruction() == harpoon ? &view->GetNode() : station;
+    }
+    ASSERT_TRUE(station);
+    Hero().SetPosition({2, 0.4f, 0.8f});
+    driver->Wait(1);
+    Trials(*driver, *rules, random).TapThingFromWhereHeStands(*station);
+    EXPECT_THAT(ListOpenWindows(), Contains("Harpoon"));
     EXPECT_THAT(rules->GetFaults(), IsEmpty());
 }
 
@@ -1689,6 +1741,34 @@ TEST_F(RuleScenario, ABlowRefusedForFullPocketsIsNotSwungAndOneSwungIsFound) {
     EXPECT_THAT(rules->GetFaults(),
                 Contains(AllOf(HasSubstr("a tool wears on an island object whose loot has no room"),
                                HasSubstr("Palm (hits 4 to 3)"))));
+}
+
+/// The axe is swung at a palm while the pockets have room, and they fill before it lands, as by a purchase
+/// made meanwhile: the blow is refused as it lands, and that is no swing begun against full pockets. A swing
+/// begun while they are already full is found.
+TEST_F(RuleScenario, ABlowRefusedForPocketsFilledWhileItWasSwungIsNoFault) {
+    Land();
+    Give("1037", 40);
+    auto& palm = ObjectNamed<ResourcesSceneObject>("Palm");
+    Approach(palm.GetNode());
+    driver->TapNode("InteractionButtonBeh");
+    ASSERT_TRUE(Monitor().IsChoppingInProgress());
+    for (const auto* inventory : {&Profile().GetHero().GetInventory(), &Profile().GetHero().GetBag()}) {
+        for (const auto& slot : inventory->GetItemSlots()) {
+            if (!ItemSlotExtension::AnyItem(*slot)) {
+                ItemInSlotExtension::PutNewItemInSlot(slot->GetItemInSlot(), Item("1004"), 40);
+            }
+        }
+    }
+    driver->Wait(1.2);
+    EXPECT_EQ(palm.GetCurrentHP(), 4) << "the blow landed";
+    EXPECT_THAT(rules->GetFaults(), IsEmpty());
+
+    // Played here: a swing begun with no room, as a start that skips the hand button's refusal would be.
+    MessageHub::Publish<InteractionStarted>(&palm, {.target = &palm});
+    driver->Wait(1.2);
+    EXPECT_THAT(rules->GetFaults(), ElementsAre(AllOf(HasSubstr("a blow refused for full pockets is swung"),
+                                                      HasSubstr("Plank"))));
 }
 
 /// By a palm the hand button offers the axe's work: marked as missing until the hero holds an axe.

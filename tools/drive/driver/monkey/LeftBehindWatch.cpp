@@ -4,6 +4,8 @@
 #include "engine/inject/Context.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/InventoryEvents.h"
+#include "game/core/messages/MessageHub.h"
+#include "game/core/messages/PlayerActionMessages.h"
 #include "game/data/models/ConfigAssets.h"
 #include "game/player/PlayerInteractionMonitor.h"
 #include "game/world/containers/DroppedLootObject.h"
@@ -44,7 +46,15 @@ void LeftBehindWatch::Follow() {
     _stockBefore.reset();
     _leftBehind.clear();
     _swungForNothing.reset();
+    _hadRoomAtTheSwing = false;
     GlobalEvents::Inventory().ItemNotPickedUp.AddUnique({this, &LeftBehindWatch::OnItemNotPickedUp});
+    _startToken.Dispose();
+    _startToken = MessageHub::Subscribe<InteractionStarted>({this, &LeftBehindWatch::OnInteractionStarted});
+}
+
+void LeftBehindWatch::OnInteractionStarted(const InteractionStarted& started) {
+    auto* resource = dynamic_cast<ResourcesSceneObject*>(started.content.target.Get());
+    _hadRoomAtTheSwing = resource && resource->HasRoomForItsYield();
 }
 
 /// Heard before the object that gave the loot counts it given.
@@ -53,13 +63,16 @@ void LeftBehindWatch::OnItemNotPickedUp(const models::ItemModel* item, int count
         _stockBefore = TakeStock();
     }
     _leftBehind += fmt::format("{}{} {}", _leftBehind.empty() ? "" : ", ", count, DescribeItem(item));
-    if (IsSwinging() && !_swungForNothing) {
+    if (IsSwinging() && !_hadRoomAtTheSwing && !_swungForNothing) {
         _swungForNothing =
             fmt::format("{} {} found no room as the blow was swung", count, DescribeItem(item));
     }
 }
 
 std::optional<std::string> LeftBehindWatch::FindBlowSwungForNothing() {
+    if (!IsSwinging()) {
+        _hadRoomAtTheSwing = false;
+    }
     return std::exchange(_swungForNothing, std::nullopt);
 }
 

@@ -35,7 +35,7 @@ void QuickTapWatch::Follow() {
 }
 
 void QuickTapWatch::OnPointerDown(const Touch& touch) {
-    Press press{touch.position, FindControlAt(touch.position), Graphic::CountShown()};
+    Press press{touch.position, Time::GetRealTime(), FindControlAt(touch.position), Graphic::CountShown()};
     const bool isQuick = _lastLift &&
                          Time::GetRealTime() - _lastLift->time <= EventSystem::QUICK_TAP_SECONDS &&
                          glm::distance(touch.position, _lastLift->spot) <=
@@ -58,7 +58,7 @@ void QuickTapWatch::OnPointerUp(const Touch& touch) {
     }
     const Press& press = held.mapped();
     // Of a quick run, what the first tap brought up stays new there till the run ends.
-    if (press.newcomer && _lastLift) {
+    if (press.newcomer && _lastLift && !IsHeldOn(press)) {
         _lastLift->spot = touch.position;
         _lastLift->time = Time::GetRealTime();
         _lastLift->control = FindControlAt(touch.position);
@@ -71,9 +71,13 @@ void QuickTapWatch::OnPointerUp(const Touch& touch) {
 void QuickTapWatch::OnClicked(const OnButtonClicked& message) {
     const PointerEvent* event = message.content;
     const auto press = event ? _presses.find(event->pointerId) : _presses.end();
-    if (press != _presses.end() && press->second.newcomer && !_breach) {
+    if (press != _presses.end() && press->second.newcomer && !IsHeldOn(press->second) && !_breach) {
         _breach = *press->second.newcomer;
     }
+}
+
+bool QuickTapWatch::IsHeldOn(const Press& press) {
+    return Time::GetRealTime() - press.time > EventSystem::QUICK_TAP_SECONDS;
 }
 
 } // namespace tide

@@ -19,7 +19,8 @@ struct Touch;
 
 /// Watches quick second taps: a finger that comes down again at once where one has just tapped means the
 /// thing that it saw there. No button that came under that spot after the lift, shown in answer to the tap,
-/// shown there again or slid there, is clicked by such a tap; what stood there and stayed shown may be.
+/// shown there again or slid there, is clicked by such a tap; what stood there and stayed shown may be. A
+/// quick press held on past the moment of a tap is a hold of its own, which what lies under it takes.
 class QuickTapWatch final : public Object {
 public:
     /// Follows the fingers of a new run, and forgets the last.
@@ -38,6 +39,7 @@ private:
     /// A finger held: what it came down on, and whether that came under the spot of the tap just before.
     struct Press {
         Vec2 downAt{};
+        double time = 0;
         Ref<SceneNode> control;
         std::uint64_t shownCount = 0;
         std::optional<std::string> newcomer; ///< What came under the spot, told.
@@ -46,6 +48,8 @@ private:
     void OnPointerDown(const Touch& touch);
     void OnPointerUp(const Touch& touch);
     void OnClicked(const OnButtonClicked& message);
+    /// Whether a quick press has been held on past the moment of a tap, and so taken as a hold.
+    [[nodiscard]] static bool IsHeldOn(const Press& press);
 
     std::map<int, Press> _presses; ///< By the finger's index.
     std::optional<Lift> _lastLift;

@@ -43,6 +43,8 @@
 #include "game/player/navigation/PlayerRemote.h"
 #include "game/player/statuses/StatusController.h"
 #include "game/raft/GameRaft.h"
+#include "game/raft/board/Board.h"
+#include "game/raft/board/ConstructionModelExtension.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/raft/inventory/InventoryController.h"
 #include "game/sea/fishing/Bobber.h"
@@ -77,6 +79,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <regex>
 #include <set>
@@ -182,11 +185,53 @@ std::optional<Vec3> FindWhereHeStands(Vec3 spot) {
     return aboard && !monitor.IsInWater(*aboard) ? aboard : std::nullopt;
 }
 
-/// Whether the hero, standing on the raft's floors at `start`, could walk over them to a spot within his
-/// reach of the station's side: then a tap on it never takes him into the sea. The spots are sought at the
-/// height of his feet, for a machine moored in the water reaches down below the deck. Beside a station that
-/// fills its floor the walking mesh may lie wholly on the rim past the floors; a walk that ends there leaves
-/// him drawn back aboard, and that is where he must reach the station from.
+bool HasFloor(Vector2i cell) {
+    const GameRaft* raft = InjectHelper::GetGameRaft();
+    const BoardCell* boardCell = raft ? raft->GetBoard().GetBoardCell(cell, true) : nullptr;
+    return boardCell && boardCell->HasBase();
+}
+
+/// Whether the hero steps from the floor of one cell onto that of the next by a side they share, or round a
+/// corner that a third floor fills.
+bool AreFloorsJoined(Vector2i from, Vector2i to) {
+    const Vector2i step = to - from;
+    if (std::abs(step.x) > 1 || std::abs(step.y) > 1) {
+        return false;
+    }
+    return step.x == 0 || step.y == 0 || HasFloor(from + Vector2i{step.x, 0}) ||
+           HasFloor(from + Vector2i{0, step.y});
+}
+
+/// Whether the way goes from floor to floor only where they are joined: where it leaves the floors for the
+/// rim past them, it comes back onto the floor it left or one joined to it. Floors that meet at a corner
+/// alone are no one deck, and the way over that corner is through the sea.
+bool KeepsToJoinedFloors(const NavMeshPath& path) {
+    constexpr float STEP = 0.1f;
+    std::optional<Vector2i> last;
+    for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
+        const Vec3 from = path.corners[corner - 1];
+        const Vec3 to = path.corners[corner];
+        const int steps = static_cast<int>(Distance(from, to) / STEP) + 1;
+        for (int step = 0; step <= steps; ++step) {
+            const Vector2i cell = ConstructionModelExtension::WorldToBoard(
+                from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+            if (!HasFloor(cell)) {
+                continue;
+            }
+            if (last && *last != cell && !AreFloorsJoined(*last, cell)) {
+                return false;
+            }
+            last = cell;
+        }
+    }
+    return true;
+}
+
+/// Whether the hero, standing on the raft's floors at `start`, could walk over them and the floors joined to
+/// them to a spot within his reach of the station's side: then a tap on it never takes him into the sea. The
+/// spots are sought at the height of his feet, for a machine moored in the water reaches down below the deck.
+/// Beside a station that fills its floor the walking mesh may lie wholly on the rim past the floors; a walk
+/// that ends there leaves him drawn back aboard, and that is where he must reach the station from.
 bool IsReachedOverTheDeck(Vec3 start, const SceneNode& station) {
     constexpr float USE_REACH = 1;
     constexpr float STEP = 0.25f;
@@ -202,8 +247,11 @@ bool IsReachedOverTheDeck(Vec3 start, const SceneNode& station) {
         for (float z = bulk->GetMin().z - USE_REACH; z <= bulk->GetMax().z + USE_REACH; z += STEP) {
             const std::optional<Vec3> onIt = NavMesh::SamplePosition({x, start.y, z}, STEP / 2, deck);
             const std::optional<Vec3> stands = onIt ? FindWhereHeStands(*onIt) : std::nullopt;
-            if (stands && isWithinReach(*stands) &&
-                NavMesh::CalculatePath(start, *onIt, deck).status == PathStatus::Complete) {
+            if (!stands || !isWithinReach(*stands)) {
+                continue;
+            }
+            if (const NavMeshPath path = NavMesh::CalculatePath(start, *onIt, deck);
+                path.status == PathStatus::Complete && KeepsToJoinedFloors(path)) {
                 return true;
             }
         }
@@ -1205,9 +1253,13 @@ Closers FindClosers(const WinBase& window) {
 } // namespace
 
 void Trials::CloseUnderSpeech() {
+    // A tap in the spot of the one that opened the window, a moment after it, is for what the player saw
+    // there, not for a cross that came under it: a close comes once that moment is past.
+    _driver.Wait(EventSystem::QUICK_TAP_SECONDS + _driver.GetFrameSeconds());
+    const GUIManager* gui = GUIManager::GetInstance();
     const Ref<WinBase> top = GUIManager::GetTopmost();
     // An advertisement holds the screen: no close of the player's reaches the window under it.
-    if (!top || IsAdvertisementPlaying()) {
+    if (!top || IsAdvertisementPlaying() || IsBeingTaught() || !gui || gui->IsPlayerDead()) {
         return;
     }
     GlobalEvents::General().CharacterSaid.Invoke(nullptr, "Speech/EMPTY_LOOT");
