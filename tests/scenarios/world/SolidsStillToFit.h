@@ -20,8 +20,7 @@ inline const std::map<std::string, float> SOLIDS_STILL_TO_FIT = {
 /// against a wall or a gate, that wedges a hero who walks into it aside of its middle, or that hold him where
 /// nothing of them is drawn within his reach. No other kind may.
 inline const std::set<std::string> SOLIDS_STILL_WEDGING = {
-    "BasaltColumns", "Crater", "FallenPillar", "HullRibs", "IceShards", "Iceberg",
-    "LairFence",     "Lava",   "LavaPool",     "Palisade", "Rock",      "Tug",
-    "VaultGate",     "Wreck",  "gate",         "gate_lair"};
+    "BasaltColumns", "Crater", "FallenPillar", "HullRibs",  "IceShards", "Iceberg", "LairFence",
+    "Palisade",      "Rock",   "Tug",          "VaultGate", "Wreck",     "gate",    "gate_lair"};
 
 } // namespace tide

@@ -744,10 +744,11 @@ std::vector<Key> KeysToward(Vec3 heading) {
 
 } // namespace
 
-/// Every patch of lava on every island, walked up to from all round: it keeps each foot of the hero off its
-/// glow, and a flow, so narrow that his legs would hide it, keeps them from being drawn over it, so that he
-/// is never seen to stand in it; and a flow burns him wherever he stands against it, on every side alike.
-TEST_F(IslandLayouts, LavaKeepsTheHeroOffOnEverySideAndAFlowBurnsHimAgainstIt) {
+/// Every patch of lava on every island, walked into from all round. A crater's lake keeps each foot of the
+/// hero off its glow. A flow or its pool is waded, and burns him on the way; pushing on, he comes out of it
+/// on the far side, and nothing holds him where it burns. A flow burns him wherever his legs are drawn over
+/// it, on every side alike.
+TEST_F(IslandLayouts, LavaIsWadedOrKeepsTheHeroOffAndNeverHoldsHimWhereItBurns) {
     constexpr int WAYS_IN = 8;
     /// Of the ground up the screen from his feet, what the camera draws his legs over.
     constexpr float LEGS_DEPTH = 0.7f;
@@ -759,20 +760,37 @@ TEST_F(IslandLayouts, LavaKeepsTheHeroOffOnEverySideAndAFlowBurnsHimAgainstIt) {
     struct Patch {
         Vec3 middle;
         float glow; ///< Its radius.
+        bool isWaded;
         [[nodiscard]] bool IsNarrow() const { return glow < POOL_RADIUS; }
+    };
+    /// Against a crater's flank he is seen to stand against a wall.
+    const auto isAgainstAFlank = [] {
+        const Vec3 middle = Hero().GetPosition() + Vec3(0, 0.6f, 0);
+        return std::ranges::any_of(Physics::OverlapSphere(middle, HERO_RADIUS + 0.1f),
+                                   [](const Collider* collider) {
+                                       const SceneNode* owner = collider->GetNode().GetParent();
+                                       return !collider->IsTrigger() && owner && owner->GetName() == "Crater";
+                                   });
+    };
+    const auto isInTheHeat = [] {
+        const Vec3 middle = Hero().GetPosition() + Vec3(0, 0.6f, 0);
+        return std::ranges::any_of(Physics::OverlapSphere(middle, HERO_RADIUS), [](const Collider* collider) {
+            return collider->IsTrigger() && collider->GetNode().GetComponent<DamageAreaSceneObject>() &&
+                   collider->GetNode().GetName().ends_with("Heat");
+        });
     };
     std::size_t patches = 0;
     for (const char* scene : ALL_ISLANDS) {
         LandInPeace(scene);
         std::vector<Patch> lava;
         for (const SceneNode* stretch : FindNodesAt("Static/Lava")) {
-            lava.push_back({stretch->GetPosition(), WIDEST_GLOW});
+            lava.push_back({stretch->GetPosition(), WIDEST_GLOW, true});
         }
         for (const SceneNode* pool : FindNodesAt("Static/LavaPool")) {
-            lava.push_back({pool->GetPosition(), POOL_RADIUS});
+            lava.push_back({pool->GetPosition(), POOL_RADIUS, true});
         }
         for (const SceneNode* crater : FindNodesAt("Crater")) {
-            lava.push_back({crater->GetPosition(), CRATER_LAKE_RADIUS});
+            lava.push_back({crater->GetPosition(), CRATER_LAKE_RADIUS, false});
         }
         patches += lava.size();
         const auto isOnTheGlow = [&lava](Vec3 at) {
@@ -787,6 +805,12 @@ TEST_F(IslandLayouts, LavaKeepsTheHeroOffOnEverySideAndAFlowBurnsHimAgainstIt) {
                 if (isOnTheGlow(start) || isOnTheGlow(start + from * 0.5f)) {
                     continue; // That way in starts on other lava.
                 }
+                GUIManager::GetInstance()->CloseAll(true);
+                for (SceneNode* body : Scenes::FindNode("Dynamic")->GetChildren()) {
+                    if (body->GetName() == "SpawnedEnemy") {
+                        body->SetActive(false); // Nothing but the lava stops him or hurts him.
+                    }
+                }
                 Hero().SetPosition(start + Vec3(0, 1, 0));
                 driver->Wait(0.3);
                 InjectHelper::GetStatusController()->SetStatusValue(HeroStatType::Health, 100);
@@ -794,13 +818,26 @@ TEST_F(IslandLayouts, LavaKeepsTheHeroOffOnEverySideAndAFlowBurnsHimAgainstIt) {
                 const std::vector<Key> keys = KeysToward(-from);
                 Hold(keys, true);
                 driver->Wait(2);
-                Hold(keys, false);
                 const bool isHurt = Profile().GetHeroStatByType(HeroStatType::Health) < health;
                 const Vec3 at = Hero().GetPosition();
                 const std::string where =
                     fmt::format("{}: lava at {:.1f}, {:.1f}, the hero at {:.2f}, {:.2f}", scene,
                                 patch.middle.x, patch.middle.z, at.x, at.z);
-                EXPECT_FALSE(isOnTheGlow(at)) << where << ", with a foot on the glow";
+                // Pushing on, he goes on, or stands where nothing burns him.
+                bool isHeldInTheHeat = isInTheHeat();
+                for (int frame = 0; frame < 60 && isHeldInTheHeat; ++frame) {
+                    const Vec3 before = Hero().GetPosition();
+                    driver->RunFrames(1);
+                    isHeldInTheHeat = isInTheHeat() && !isAgainstAFlank() &&
+                                      Distance(Flattened(Hero().GetPosition()), Flattened(before)) < 0.01f;
+                }
+                Hold(keys, false);
+                EXPECT_FALSE(isHeldInTheHeat) << where << ", held where it burns";
+                if (patch.isWaded) {
+                    EXPECT_TRUE(isHurt) << where << ", waded through unharmed";
+                    continue;
+                }
+                EXPECT_FALSE(isOnTheGlow(at) && !isInTheHeat()) << where << ", with a foot on the glow";
                 const auto isNearAFlow = [&lava](float reach) {
                     return [&lava, reach](Vec3 point) {
                         return std::ranges::any_of(lava, [point, reach](const Patch& other) {
@@ -809,8 +846,8 @@ TEST_F(IslandLayouts, LavaKeepsTheHeroOffOnEverySideAndAFlowBurnsHimAgainstIt) {
                         });
                     };
                 };
-                EXPECT_FALSE(isAlongHisLegs(at, isNearAFlow(HERO_RADIUS)))
-                    << where << ", his legs drawn over a flow's glow";
+                EXPECT_FALSE(isAlongHisLegs(at, isNearAFlow(HERO_RADIUS)) && !isInTheHeat())
+                    << where << ", his legs drawn over a flow's glow, out of its heat";
                 EXPECT_FALSE(isAlongHisLegs(at, isNearAFlow(1)) && !isHurt)
                     << where << ", unharmed against a flow";
             }

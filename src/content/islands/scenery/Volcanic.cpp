@@ -20,19 +20,18 @@ constexpr float CRATER_HEIGHT = 1.3f;
 constexpr float LAVA_STEP = 0.45f;
 constexpr float LAVA_RADIUS = 0.55f; ///< Of a flow's glow, within its crust, on the average.
 constexpr float LAVA_SWELL = 0.12f;  ///< How much wider or narrower the glow is drawn at each point.
-/// Over the widest glow, and a little beyond: the hero slips into the dip between two neighbouring walls.
+/// Over the widest glow, and a little beyond.
 constexpr float LAVA_WALL_RADIUS = LAVA_RADIUS * (1 + LAVA_SWELL) + LAVA_STEP / 8;
 constexpr float POOL_RADIUS = 1.5f;
 constexpr float LAVA_SWAY =
     0.22f; ///< Of a flow's course, to either side of the line it follows, on each axis.
-/// From the line that a flow follows: over its walls wherever it sways, so that a hero who stands against
-/// the crust is burnt.
+/// From the line that a flow follows: over its glow wherever it sways, and over its crust, so that a hero who
+/// steps on either is burnt.
 constexpr float LAVA_HEAT_REACH = LAVA_WALL_RADIUS + LAVA_SWAY * 1.42f + 0.1f;
-/// The camera looks down the island from its south: a hero stopped at a flow's crust on that side would have
-/// his legs drawn over so narrow a stream, and seem to stand in it. On that side the crust holds him off by
-/// as much more, in walls a step apart, and its heat reaches him there as on every other side.
+/// The camera looks down the island from its south: a hero beside a flow on that side has his legs drawn over
+/// so narrow a stream, and seems to stand in it. On that side its crust is drawn wider, and its heat reaches
+/// him there as on every other side.
 constexpr float LAVA_NEAR_SIDE = 0.7f;
-constexpr int LAVA_NEAR_WALLS = 2;
 
 void BuildCrater(MeshKit& kit) {
     kit.Lathe({{CRATER_RADIUS + 0.8f, -0.9f},
@@ -88,7 +87,7 @@ void BuildLavaFlow(MeshKit& kit, const std::vector<Vec3>& bed) {
     };
     const std::vector<float> crust = swell(0.85f);
     addTube(crust, {0, -0.55f, 0}, COAL);
-    // Its wider side, where it holds the hero off.
+    // Its wider side, where the hero's legs are drawn over it.
     addTube(crust, {0, -0.55f, -LAVA_NEAR_SIDE}, COAL);
     addLayer(LAVA_RADIUS, -0.15f, LAVA).Glow();
     addLayer(0.22f, 0.24f, FLAME).Glow();
@@ -226,15 +225,6 @@ void AddHeat(Island& island, const std::string& name, const std::vector<Vec2>& p
     }
 }
 
-/// The crust round a stretch of the flow: over its glow, and on the camera's side farther out.
-void AddCrust(SceneNode& stretch) {
-    AddObstacle(stretch, LAVA_WALL_RADIUS);
-    for (int wall = 1; wall <= LAVA_NEAR_WALLS; ++wall) {
-        const float shift = LAVA_NEAR_SIDE * static_cast<float>(wall) / LAVA_NEAR_WALLS;
-        AddObstacle(stretch.AddChild("NearSide", {0, 0, -shift}), LAVA_WALL_RADIUS);
-    }
-}
-
 } // namespace
 
 void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2>& points) {
@@ -243,8 +233,7 @@ void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2
     for (const Vec2 at : Meander(points)) {
         SceneNode& stretch = island.AddNode("Lava", {at.x, at.y}, 0.8f);
         bed.push_back(stretch.GetPosition());
-        // Every stretch, into the sea too, so that the hero stops on the crust, with no foot on the glow.
-        AddCrust(stretch);
+        // No wall: a stream so narrow is crossed in a stride or two, and its heat burns whoever steps on it.
         if (!hasMetTheSea && island.ground.GetDistanceInland(at) < 0) {
             hasMetTheSea = true;
             AddHissing(island, bed.back());
@@ -252,7 +241,11 @@ void AddLavaFlow(Island& island, const std::string& name, const std::vector<Vec2
     }
     AddHeat(island, name, points);
     if (HasPool(bed)) {
-        AddObstacle(island.AddNode("LavaPool", {bed.back().x, bed.back().z}, POOL_RADIUS), POOL_RADIUS);
+        // Waded as the stream is: a wall round it would hold him in the stream's heat where the two meet.
+        const Vec3 pool = island.AddNode("LavaPool", {bed.back().x, bed.back().z}, POOL_RADIUS).GetPosition();
+        const Vec3 across{0.1f, 0, 0};
+        AddScorch(island, name + "PoolHeat", pool - across, pool + across,
+                  POOL_RADIUS + LAVA_HEAT_REACH - LAVA_WALL_RADIUS);
     }
     AddModel(island.gameplay.staticFolder, name, [&bed](MeshKit& kit) { BuildLavaFlow(kit, bed); });
 }
