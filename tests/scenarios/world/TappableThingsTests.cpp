@@ -1,8 +1,10 @@
+#include "content/templates/hero/Hero.h"
 #include "drive/driver/Survey.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Screen.h"
 #include "game/core/events/GeneralEvents.h"
@@ -23,7 +25,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 
 namespace tide {
@@ -94,6 +98,32 @@ protected:
             GlobalEvents::Ui().CloseWindow.Invoke(WindowType::None);
         }
         driver->Wait(0.4);
+    }
+
+    /// What a thing draws of itself as it stands now: the mark over it is left out.
+    static std::vector<const MeshRenderer*> ListDrawnParts(const SceneNode& thing) {
+        std::vector<const MeshRenderer*> parts;
+        for (const MeshRenderer* part : thing.GetComponentsInChildren<MeshRenderer>()) {
+            if (part->GetMesh() && part->GetNode().IsActiveInHierarchy() &&
+                !part->GetNode().GetComponentInParent<ImportantInteractionObjectBeh>()) {
+                parts.push_back(part);
+            }
+        }
+        return parts;
+    }
+
+    /// Runs until the hero's walk has ended, at work or not, or for some seconds.
+    void AwaitStandingStill() {
+        constexpr double STEP_SECONDS = 0.2;
+        Vec3 last = Hero().GetPosition();
+        for (int step = 0; step < 30; ++step) {
+            driver->Wait(STEP_SECONDS);
+            const Vec3 now = Hero().GetPosition();
+            if (step > 1 && Distance(now, last) < 0.005f) {
+                return;
+            }
+            last = now;
+        }
     }
 
     /// On the screen, and no control of the HUD takes a tap there.
@@ -246,6 +276,69 @@ TEST_F(TappableThings, OnEveryIslandEachChestLiesInTheOpenAllTheWayUpToIt) {
             Leave();
         }
     }
+}
+
+/// A vein, a rock, a chest or a crate, tapped from a few steps off, is used from beside it: where the walk
+/// there ends, nothing it draws at the height of his body comes nearer his feet than his body's side and a
+/// hand's width, as a player sees him stand at it and not in it, drawn through it. A neighbour within reach
+/// of the way up to it does not draw him on until he is pressed against it.
+TEST_F(TappableThings, OnEveryIslandEachThingIsUsedFromBesideIt) {
+    constexpr float HAND = 0.15f;
+    constexpr float HEIGHT = 1.8f;
+    int walks = 0;
+    // The middle save leaves much to mine and open that the late one has spent.
+    for (const char* save : {"middle", "late"}) {
+        WriteSave(ReadFile(GetProjectAssets() / fmt::format("../tests/saves/{}/Profile.save", save)));
+        Launch();
+        AwaitHeroIn("Raft");
+        for (const char* island : ISLANDS) {
+            LandInPeace(island);
+            std::vector<const SceneNode*> things;
+            for (const ResourcesSceneObject* resource : Scenes::FindComponents<ResourcesSceneObject>()) {
+                things.push_back(&resource->GetNode());
+            }
+            for (const ChestSceneObject* chest : Scenes::FindComponents<ChestSceneObject>()) {
+                things.push_back(&chest->GetNode());
+            }
+            for (const SceneNode* thing : things) {
+                // A palm is walked up to under its crown, and what a creature leaves lies out of the way.
+                const std::vector<const MeshRenderer*> parts = ListDrawnParts(*thing);
+                if (!thing->IsActiveInHierarchy() || thing->GetName().find("Palm") != std::string::npos ||
+                    parts.empty()) {
+                    continue;
+                }
+                Bounds drawn = parts.front()->GetBounds();
+                for (const MeshRenderer* part : parts) {
+                    drawn.Encapsulate(part->GetBounds());
+                }
+                if (!StandWhereTappable(thing->GetPosition(), drawn.center)) {
+                    continue;
+                }
+                driver->Tap(FlipY(Vec2(Camera::GetMain()->WorldToScreenPoint(drawn.center))));
+                AwaitStandingStill();
+                ++walks;
+                const Vec3 feet = Hero().GetPosition();
+                float nearest = std::numeric_limits<float>::max();
+                for (const MeshRenderer* part : parts) {
+                    const Mat4& toWorld = part->GetNode().GetWorldMatrix();
+                    for (const MeshVertex& vertex : part->GetMesh()->GetVertices()) {
+                        const Vec3 point = TransformPoint(toWorld, vertex.position);
+                        if (point.y > feet.y + 0.1f && point.y < feet.y + HEIGHT) {
+                            nearest = std::min(nearest, Length(Flattened(point - feet)));
+                        }
+                    }
+                }
+                EXPECT_GE(nearest, HERO_BODY_RADIUS + HAND)
+                    << save << " save, " << island << ": at " << thing->GetName() << " ("
+                    << thing->GetPosition().x << ", " << thing->GetPosition().z << ") he stands at ("
+                    << feet.x - thing->GetPosition().x << ", " << feet.z - thing->GetPosition().z
+                    << ") from its middle";
+                driver->Wait(3); // What he began there ends.
+            }
+            Leave();
+        }
+    }
+    EXPECT_GE(walks, 100);
 }
 
 } // namespace

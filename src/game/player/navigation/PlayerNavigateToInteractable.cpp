@@ -9,6 +9,7 @@
 #include "game/player/interaction/InteractionListeners.h"
 #include "game/player/interaction/InteractionTargets.h"
 #include "game/player/interaction/PlayerInteractionDetector.h"
+#include "game/player/navigation/Reaching.h"
 #include "game/raft/GameConstruction.h"
 #include "game/raft/constructions/GameConstructionBeh.h"
 #include "game/world/objects/SceneObjectRoles.h"
@@ -88,8 +89,23 @@ bool PlayerNavigateToInteractable::IsToWalkOn(const IInteractableObject& object)
 }
 
 bool PlayerNavigateToInteractable::IsTargetReachedPredicate() const {
-    // Walking on, he goes the whole way: a glimpse of it, or the end of his stride, stopped him short once.
-    return !_hasWalkedOn && _interactable && (_isTargetReached || IsFacing(*_interactable)) &&
+    if (!_interactable) {
+        return false;
+    }
+    if (_hasWalkedOn) {
+        // A glimpse of it, or the end of his stride, stopped him short once: walking on, he goes the whole
+        // way to a station of the raft, whose walks end on its deck; to anything else he stops where he
+        // stands at it, well within his reach, and not pressed against it at the end of the way.
+        if (dynamic_cast<const GameConstructionBeh*>(_interactable.Get())) {
+            return false;
+        }
+        const Vec3 feet = _playerNode->GetPosition();
+        const auto* listener = _interactable->GetSceneNode().GetComponentInChildren<InteractionListener>();
+        const SceneNode& goal = listener ? listener->GetNode() : _interactable->GetSceneNode();
+        return !_monitor->IsPlayerInWater() && IsAt(*_interactable) &&
+               walking::IsStandingBy(feet, goal, walking::Standing::AtIt);
+    }
+    return (_isTargetReached || IsFacing(*_interactable)) &&
            _playerInteractionDetector->IsNearest(*_interactable);
 }
 
