@@ -714,23 +714,6 @@ std::optional<std::string> FindMarkOutOfSight(const Camera& camera, const SceneN
     return std::nullopt;
 }
 
-/// Whether the control is drawn as one that cannot be used: its face tinted or grey, or a group over it that
-/// greys it, unless one nearer keeps its colours.
-bool IsDrawnHeld(const Selectable& control) {
-    const Graphic* face = control.targetGraphic.Get();
-    const auto* image = dynamic_cast<const Image*>(face);
-    if (face && (face->GetStateTint() != Color::White() || (image && image->greyscale))) {
-        return true;
-    }
-    for (const SceneNode* above = &control.GetNode(); above; above = above->GetParent()) {
-        const auto* group = above->GetComponent<CanvasGroup>();
-        if (group && group->IsEnabled() && (group->greyscale || group->keepsColour)) {
-            return group->greyscale;
-        }
-    }
-    return false;
-}
-
 /// What keeps the node in colour: the nearest group over it that greys or keeps colours, if any.
 std::string DescribeColourKeeper(const SceneNode& node) {
     for (const SceneNode* above = &node; above; above = above->GetParent()) {
@@ -1448,7 +1431,7 @@ void RuleWatch::CheckHeldLooks() {
         const bool isHeld =
             hit && (hit->GetComponent<TutorialInputBlocker>() || hit->GetComponentInParent<TutorialPopup>() ||
                     hit->GetComponentInParent<TutorPopup>());
-        if (isHeld && !IsDrawnHeld(*control)) {
+        if (isHeld && !IsDrawnPale(*control)) {
             lit = node.GetPath() + DescribeColourKeeper(node);
             break;
         }

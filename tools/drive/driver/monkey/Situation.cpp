@@ -1,5 +1,8 @@
 #include "drive/driver/monkey/Situation.h"
 
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/controls/Selectable.h"
 #include "engine/inject/Context.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/CurrentGameMode.h"
@@ -42,6 +45,21 @@ bool IsDeveloperTool(const UiItem& item) {
 
 bool IsAdvertisementPlaying() {
     return Scenes::FindComponent<AdCard>() != nullptr;
+}
+
+bool IsDrawnPale(const Selectable& control) {
+    const Graphic* face = control.targetGraphic.Get();
+    const auto* image = dynamic_cast<const Image*>(face);
+    if (face && (face->GetStateTint() != Color::White() || (image && image->greyscale))) {
+        return true;
+    }
+    for (const SceneNode* above = &control.GetNode(); above; above = above->GetParent()) {
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && (group->greyscale || group->keepsColour)) {
+            return group->greyscale;
+        }
+    }
+    return false;
 }
 
 bool IsBeingTaught() {

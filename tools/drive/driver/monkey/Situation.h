@@ -7,6 +7,8 @@
 
 namespace tide {
 
+class Selectable;
+
 /// Null while the game loads, and between scenes.
 SceneNode* FindHero();
 
@@ -26,6 +28,10 @@ bool IsAtLarge();
 /// He stands at the raft's edge and faces the open sea.
 bool CanCastRod();
 bool IsSwimming();
+
+/// Greyed, tinted or faded as a control that cannot be used is drawn: its face tinted or grey, or a group
+/// over it that greys it, unless one nearer keeps its colours.
+bool IsDrawnPale(const Selectable& control);
 
 /// Whether the hero is on the move, walking, pushed or falling.
 bool IsMoving();

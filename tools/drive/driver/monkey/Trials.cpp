@@ -429,22 +429,6 @@ int CountOwned(const models::ItemModel* item) {
     return inventory ? inventory->GetTotalItemsCountAvailableToTake(item) : 0;
 }
 
-/// Greyed, tinted or faded as a control that cannot be used is drawn.
-bool IsDrawnPale(const Selectable& control) {
-    const Graphic* face = control.targetGraphic.Get();
-    const auto* image = dynamic_cast<const Image*>(face);
-    if (face && (face->GetStateTint() != Color::White() || (image && image->greyscale))) {
-        return true;
-    }
-    for (const SceneNode* above = &control.GetNode(); above; above = above->GetParent()) {
-        const auto* group = above->GetComponent<CanvasGroup>();
-        if (group && group->IsEnabled() && (group->greyscale || group->keepsColour)) {
-            return group->greyscale;
-        }
-    }
-    return false;
-}
-
 /// Whether a running cooldown over the control swallows taps, as its shrinking fill shows.
 /// Pale as a whole: on a locked face, an icon or a ring in full colour still calls for a tap.
 bool IsDrawnPaleWhole(const Selectable& control) {
