@@ -454,8 +454,8 @@ protected:
         return hidden;
     }
 
-    /// Each creature of the island, brought out, drawn to its lure, and met from each side as he walks up to
-    /// it and strikes while it fights him, kept alive: lists where too little of him shows, or of the
+    /// Each creature of the island, brought out, drawn to its lure, and met alone from each side as he walks
+    /// up to it and strikes while it fights him, kept alive: lists where too little of him shows, or of the
     /// creatures plainly.
     std::vector<std::string> ListWhereHiddenFighting() {
         constexpr float OFF = 3; // Units from the creature, where he sets out, within its reach.
@@ -467,15 +467,34 @@ protected:
         const std::pair<Vec3, Key> sides[] = {
             {{0, 0, -OFF}, Key::W}, {{0, 0, OFF}, Key::S}, {{OFF, 0, 0}, Key::A}, {{-OFF, 0, 0}, Key::D}};
         std::vector<std::string> hidden;
+        const std::vector<EnemyLogic*> creatures = Scenes::FindComponents<EnemyLogic>();
         for (const auto& [side, toward] : sides) {
-            for (EnemyLogic* creature : Scenes::FindComponents<EnemyLogic>()) {
+            for (EnemyLogic* creature : creatures) {
                 if (creature->IsAlive()) {
+                    const std::vector<SceneNode*> others = StillOthers(creatures, *creature);
                     Hero().SetPosition(creature->controllerNode->GetPosition() + side + Vec3(0, 0.3f, 0));
                     NoteWhereHiddenFighting(*creature, toward, hidden);
+                    for (SceneNode* other : others) {
+                        other->SetActive(true);
+                    }
                 }
             }
         }
         return hidden;
+    }
+
+    /// Each creature is met alone: the others that the lures drew to the same shore are put away meanwhile,
+    /// since what hides him then would be the crowd, not the island.
+    static std::vector<SceneNode*> StillOthers(const std::vector<EnemyLogic*>& creatures,
+                                               const EnemyLogic& met) {
+        std::vector<SceneNode*> stilled;
+        for (EnemyLogic* other : creatures) {
+            if (other != &met && other->GetNode().IsActiveSelf()) {
+                other->GetNode().SetActive(false);
+                stilled.push_back(&other->GetNode());
+            }
+        }
+        return stilled;
     }
 
     /// Walks him by each den, and waits for a colony's first wave.
@@ -496,6 +515,9 @@ protected:
         constexpr double STEP_SECONDS = 0.25;
         const Vec3 start = Hero().GetPosition();
         driver->Wait(1.5); // Until the view has come after him.
+        if (IsSwimming()) {
+            return; // That side of it lies in the sea, where the swimming checks judge him.
+        }
         CloseWindows();
         bool isStriking = false;
         for (int step = 0; step < STEPS; ++step) {
@@ -758,12 +780,6 @@ TEST_P(HiddenHeroOnIslands, IsSeenSwimmingBesideWhatStandsInTheWater) {
 }
 
 TEST_P(HiddenHeroOnIslands, IsSeenFightingEveryCreatureThere) {
-    if (std::string_view(GetParam()) == "IslandWreckCove") {
-        // Its lures draw the crab and both boars together onto the east shore, where they stand over one
-        // another and over him: what hides him there is the crowd, not the island, until each creature is met
-        // alone.
-        GTEST_SKIP() << "Wreck Cove's creatures are drawn into one crowd";
-    }
     for (const PixelSize size : {SMALL_SCREEN, SMALL_WIDE_SCREEN}) {
         LaunchSmall(nullptr, size);
         Land(GetParam());
